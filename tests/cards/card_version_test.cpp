@@ -2,7 +2,9 @@
 
 #include "support/child_process.h"
 #include "support/test_files.h"
+#include "support/tmpfs_mount.h"
 
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -25,7 +27,17 @@ const struct VersionCase {
     {"link to a FIFO",
      [](auto r, auto v) { ::mkfifo(QFile::encodeName(r + "p").constData(), 0644), QFile::link(r + "p", v); },
      kNoVersionText},
-    {"link to a file", [](auto r, auto v) { WriteRaw(r + "f", "v5"), QFile::link(r + "f", v); }, "v5"},
+    {"link to a file", [](auto r, auto v) { WriteRaw(r + "f", "v5"), QFile::link(r + "f", v); }, kNoVersionText},
+    {"upper case, as FAT shows a camera's file", [](auto r, auto) { WriteRaw(r + "VERSION.TXT", "V2\r\n"); }, "V2\r\n"},
+    {"exact name wins over a case variant",
+     [](auto r, auto v) { WriteRaw(r + "VERSION.TXT", "upper"), WriteRaw(v, "lower"); }, "lower"},
+    {"of two case variants the byte-wise first",
+     [](auto r, auto) { WriteRaw(r + "Version.Txt", "mixed"), WriteRaw(r + "VERSION.TXT", "upper"); }, "upper"},
+    {"upper-case link to a file",
+     [](auto r, auto) { WriteRaw(r + "f", "v6"), QFile::link(r + "f", r + "VERSION.TXT"); }, kNoVersionText},
+    {"a dangling link is not passed over for a case variant",
+     [](auto r, auto v) { QFile::link(r + "gone", v), WriteRaw(r + "VERSION.TXT", "upper"); }, kNoVersionText},
+    {"a name that only looks alike", [](auto r, auto) { WriteRaw(r + "version.txt~", "v7"); }, kNoVersionText},
     {"cannot be opened",
      [](auto, auto v) { WriteRaw(v, "secret"), ::chmod(QFile::encodeName(v).constData(), 0); }, kNoVersionText},
 };
@@ -45,6 +57,32 @@ TEST(ReadCardVersion, UntrustedVersionFilesAreReadSafely) {
                   0)
             << c.what;
     }
+}
+
+// A card on its own file system: a link to a file the user may read, or a
+// file of the computer mounted over the name, must not show its contents.
+TEST(ReadCardVersion, NothingFromOutsideTheCardShows) {
+    QTemporaryDir outside;
+    const QString secret = outside.path() + "/id_ed25519";
+    ASSERT_TRUE(WriteRaw(secret, "-----BEGIN OPENSSH PRIVATE KEY-----"));
+    ::chmod(QFile::encodeName(secret).constData(), 0644);
+    QTemporaryDir dir;
+    test_support::ScopedTmpfs card(dir.path());
+    if (!card.mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const QString root = dir.path() + '/';
+
+    ASSERT_TRUE(QFile::link(secret, root + "version.txt"));
+    EXPECT_EQ(ReadCardVersion(root), kNoVersionText);
+    ASSERT_TRUE(QFile::remove(root + "version.txt") && QFile::link(secret, root + "VERSION.TXT"));
+    EXPECT_EQ(ReadCardVersion(root), kNoVersionText);
+    ASSERT_TRUE(QFile::remove(root + "VERSION.TXT") && WriteRaw(root + "version.txt", "V1.02\r\n"));
+    EXPECT_EQ(ReadCardVersion(root), "V1.02\r\n");
+
+    const QByteArray target = QFile::encodeName(root + "version.txt");
+    if (::mount(QFile::encodeName(secret).constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "bind mounts are not permitted here";
+    const std::unique_ptr<const char, int (*)(const char*)> unbind(target.constData(), ::umount);
+    EXPECT_EQ(ReadCardVersion(root), kNoVersionText);
 }
 
 }  // namespace
