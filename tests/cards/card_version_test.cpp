@@ -23,13 +23,7 @@ const struct VersionCase {
     {"absent", [](auto, auto) {}, kNoVersionText},
     {"10 MB", [](auto, auto v) { WriteRaw(v, QByteArray(10 << 20, 'a')); }, std::string(99, 'a')},
     {"zero byte ends the text", [](auto, auto v) { WriteRaw(v, QByteArray("v3\0junk", 7)); }, "v3"},
-    {"invalid bytes",
-     [](auto, auto v) {
-         WriteRaw(v,
-                  "v\xff\xfe"
-                  "4");
-     },
-     "v\uFFFD\uFFFD4"},
+    {"invalid bytes", [](auto, auto v) { WriteRaw(v, "v\xff\xfe\x34"); }, "v\uFFFD\uFFFD4"},
     {"directory", [](auto, auto v) { QDir().mkpath(v); }, kNoVersionText},
     {"FIFO", [](auto, auto v) { ::mkfifo(QFile::encodeName(v).constData(), 0644); }, kNoVersionText},
     {"link to a FIFO",
@@ -68,25 +62,16 @@ TEST(ReadCardVersion, UntrustedVersionFilesAreReadSafely) {
     }
 }
 
-// A card on its own file system: a link to a file the user may read, or a
-// file of the computer mounted over the name, must not show its contents.
+// A file of the computer mounted over the name on a card of its own file
+// system must not show its contents. (Links are in the table above.)
 TEST(ReadCardVersion, NothingFromOutsideTheCardShows) {
-    QTemporaryDir outside;
-    const QString secret = outside.path() + "/id_ed25519";
+    QTemporaryDir outside, dir;
+    const QString secret = outside.path() + "/id_ed25519", root = dir.path() + '/';
     ASSERT_TRUE(WriteRaw(secret, "-----BEGIN OPENSSH PRIVATE KEY-----"));
-    ::chmod(QFile::encodeName(secret).constData(), 0644);
-    QTemporaryDir dir;
     test_support::ScopedTmpfs card(dir.path());
     if (!card.Mounted()) GTEST_SKIP() << "mounting a tmpfs is not permitted here";
-    const QString root = dir.path() + '/';
-
-    ASSERT_TRUE(QFile::link(secret, root + "version.txt"));
-    EXPECT_EQ(ReadCardVersion(root.toStdString()), kNoVersionText);
-    ASSERT_TRUE(QFile::remove(root + "version.txt") && QFile::link(secret, root + "VERSION.TXT"));
-    EXPECT_EQ(ReadCardVersion(root.toStdString()), kNoVersionText);
-    ASSERT_TRUE(QFile::remove(root + "VERSION.TXT") && WriteRaw(root + "version.txt", "V1.02\r\n"));
+    ASSERT_TRUE(WriteRaw(root + "version.txt", "V1.02\r\n"));
     EXPECT_EQ(ReadCardVersion(root.toStdString()), "V1.02\r\n");
-
     const QByteArray target = QFile::encodeName(root + "version.txt");
     if (::mount(QFile::encodeName(secret).constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0)
         GTEST_SKIP() << "bind mounts are not permitted here";
